@@ -9,6 +9,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "text/files.h"
 #include "text/primitives.h"
@@ -70,6 +73,10 @@ constexpr std::uint32_t kFileEvents =
     IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF;
 constexpr std::uint32_t kFolderEvents =
     kFileEvents | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
+// What changes the folder a path of folders (no links) names, seen on each folder along it:
+// one of them moved, removed or its permissions changed. (Another folder can take the place
+// of one only once it has been moved or removed; folders have no hard links.)
+constexpr std::uint32_t kPathEvents = IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF;
 
 // True for the local file systems whose every change passes through this kernel, and so is
 // reported; a network or user-space file system may change without an event.
@@ -84,6 +91,23 @@ bool reports_every_change(std::uint32_t type) {
     default:
       return false;
   }
+}
+
+// The folders above a folder's path, outermost first: "/a/b" gives "/a"; "x/y" gives "x".
+// Nothing when the path goes back up (".."): what it names then depends on other folders.
+std::optional<std::vector<std::string>> folders_above(const std::string& path) {
+  std::vector<std::string> above;
+  std::string folder = path.starts_with('/') ? "/" : "";
+  for (std::string_view rest = path; !rest.empty();) {
+    const std::size_t slash = rest.find('/');
+    const std::string_view name = rest.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    if (name.empty() || name == ".") continue;
+    if (name == "..") return std::nullopt;
+    if (!folder.empty() && folder != "/") above.push_back(folder);
+    folder += (folder.empty() || folder == "/" ? "" : "/") + std::string(name);
+  }
+  return above;
 }
 
 // The name under which a watch finds what the open fd (and base within it) names, so that the
@@ -220,12 +244,14 @@ int FileCache::folder_fd(Folder& folder) {
   // (a program run for one word) would only pay for setting up and closing the watches.
   const bool again = folder.checked != 0;
   folder.checked = generation_;
-  struct stat st;
-  const bool same = ::stat(folder.path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
-                    folder.fd >= 0 && static_cast<std::uint64_t>(st.st_dev) == folder.device &&
-                    static_cast<std::uint64_t>(st.st_ino) == folder.inode;
-  if (same) {
-    if (again && !folder.watch_tried) watch_folder(folder);
+  // Nothing happened along the watched path since it last named the folder open.
+  if (folder.path_quiet) return folder.fd;
+  if (names_open_folder(folder)) {
+    if (again && !folder.watch_tried) {
+      watch_folder(folder);
+    } else {
+      folder.path_quiet = folder.path_watched && no_link_along(folder.path);
+    }
     return folder.fd;
   }
   if (folder.fd >= 0) ::close(folder.fd);
@@ -245,23 +271,71 @@ int FileCache::folder_fd(Folder& folder) {
   } else {  // not watched yet: what was looked at before is looked at again
     folder.wd = -1;
     folder.watch_tried = false;
+    folder.path_watched = folder.path_quiet = false;
     folder.stirred = generation_;
   }
   return folder.fd;
 }
 
+bool FileCache::names_open_folder(const Folder& folder) {
+  ++path_checks_;
+  struct stat st;
+  return ::stat(folder.path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && folder.fd >= 0 &&
+         static_cast<std::uint64_t>(st.st_dev) == folder.device &&
+         static_cast<std::uint64_t>(st.st_ino) == folder.inode;
+}
+
 void FileCache::watch_folder(Folder& folder) {
   folder.watch_tried = true;
   folder.wd = -1;
+  folder.path_watched = folder.path_quiet = false;
   folder.stirred = generation_;  // what was looked at before this watch is looked at again
   struct statfs fs;
   if (folder.fd < 0 || ::fstatfs(folder.fd, &fs) != 0 ||
       !reports_every_change(static_cast<std::uint32_t>(fs.f_type)) || notify_fd() < 0) {
     return;
   }
+  const std::size_t index = static_cast<std::size_t>(&folder - folders_.data());
   folder.wd =
       ::inotify_add_watch(notify_fd_, fd_path(folder.fd).c_str(), kFolderEvents | IN_ONLYDIR);
-  if (folder.wd >= 0) record_watch(folder.wd, static_cast<std::size_t>(&folder - folders_.data()));
+  if (folder.wd < 0) return;
+  record_watch(folder.wd, index);
+  // Looked at once more now that the path is watched: a change since is an event.
+  folder.path_watched = watch_path(folder, index);
+  folder.path_quiet =
+      folder.path_watched && names_open_folder(folder) && no_link_along(folder.path);
+}
+
+bool FileCache::watch_path(const Folder& folder, std::size_t index) {
+  for (auto& [wd, linked] : path_watches_)
+    std::erase(linked, index);
+  const auto above = folders_above(folder.path);
+  if (!above) return false;
+  for (const std::string& path : *above) {
+    struct statfs fs;
+    if (::statfs(path.c_str(), &fs) != 0 ||
+        !reports_every_change(static_cast<std::uint32_t>(fs.f_type))) {
+      return false;
+    }
+    // Added to what a folder's own watch asks for, should it be one of the folders.
+    const int wd =
+        ::inotify_add_watch(notify_fd_, path.c_str(), kPathEvents | IN_ONLYDIR | IN_MASK_ADD);
+    if (wd < 0) return false;
+    path_watches_[wd].push_back(index);
+  }
+  return true;
+}
+
+bool FileCache::no_link_along(const std::string& path) {
+  auto steps = folders_above(path);
+  if (!steps) return false;
+  steps->push_back(path);
+  for (const std::string& step : *steps) {
+    struct stat st;
+    // A link's target lies under folders that are not watched.
+    if (::lstat(step.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return false;
+  }
+  return true;
 }
 
 int FileCache::notify_fd() {
@@ -293,34 +367,53 @@ void FileCache::take_events() {
     for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= n;) {
       inotify_event event;
       std::memcpy(&event, buffer + at, sizeof event);
-      take_event(event.wd, event.mask);
+      // The name (NUL-padded) of the entry the event concerns; empty for the watched one.
+      const char* name = buffer + at + sizeof event;
+      take_event(event.wd, event.mask,
+                 std::string_view(name, event.len > 0 ? ::strnlen(name, event.len) : 0));
       at += static_cast<ssize_t>(sizeof event + event.len);
     }
   }
 }
 
-void FileCache::take_event(int wd, std::uint32_t mask) {
-  auto it = watches_.find(wd);
+void FileCache::take_event(int wd, std::uint32_t mask, std::string_view name) {
   if (mask & IN_Q_OVERFLOW) {
     stir_all();
-  } else if (it == watches_.end()) {
-    return;  // a watch already given up: nothing here depends on it
-  } else if (it->second == kAllFolders) {
+    return;
+  }
+  // An event about the watched folder itself, not about an entry in it.
+  const bool itself = name.empty();
+  if (auto along = path_watches_.find(wd); along != path_watches_.end() && itself) {
+    for (std::size_t index : along->second) {
+      folders_[index].path_quiet = false;
+      if (mask & IN_IGNORED) folders_[index].path_watched = false;
+    }
+    if (mask & IN_IGNORED) path_watches_.erase(along);
+  }
+  auto it = watches_.find(wd);
+  if (it == watches_.end()) return;  // a watch already given up: nothing here depends on it
+  if (it->second == kAllFolders) {
     stir_all();
   } else {
-    folders_[it->second].stirred = generation_;
+    Folder& folder = folders_[it->second];
+    folder.stirred = generation_;
+    if (itself && (mask & kPathEvents)) folder.path_quiet = false;
   }
-  if ((mask & IN_IGNORED) && it != watches_.end()) {  // the watch is gone
+  if (mask & IN_IGNORED) {  // the watch is gone
     for (Folder& folder : folders_) {
-      if (folder.wd == wd) folder.wd = -1;
+      if (folder.wd != wd) continue;
+      folder.wd = -1;
+      folder.path_watched = folder.path_quiet = false;
     }
     watches_.erase(it);
   }
 }
 
 void FileCache::stir_all() {
-  for (Folder& folder : folders_)
+  for (Folder& folder : folders_) {
     folder.stirred = generation_;
+    folder.path_quiet = false;
+  }
 }
 
 void FileCache::place(Entry& entry, std::string_view name) {

@@ -5,12 +5,14 @@
 // line reads costs a handful of stat calls; the query sees its files as they were then.
 // Those checks look the file up in its folder, held open, instead of walking its whole path:
 // the folder's path is looked at once per query and the folder opened again when the path
-// names another one.
+// names another one; once the folder is watched (below), so is every folder above it, and
+// the path is looked at again only after something happened along it.
 // On a local file system a query does not even look at each file: from the second query that
 // looks in a folder on, the folder and each file read from it are watched (inotify), and a
 // file is looked at again only when something happened in its folder or to the file since it
-// was last looked at. Writes through a shared memory mapping are not reported by the kernel
-// and so are not seen until such an event.
+// was last looked at. Writes through a shared memory mapping and a file system mounted over
+// the path are not reported by the kernel and so are not seen until such an event; a path
+// through a symbolic link is looked at in every query.
 #ifndef VELIMORA_SESSION_FILE_CACHE_H_
 #define VELIMORA_SESSION_FILE_CACHE_H_
 
@@ -154,6 +156,8 @@ class FileCache {
 
   // How many times a file's stamp was looked up on disk: what the queries cost, for tests.
   std::uint64_t stamp_checks() const { return stamp_checks_; }
+  // How many times a folder's path was looked up on disk, likewise.
+  std::uint64_t path_checks() const { return path_checks_; }
 
   // Forgets every file.
   void clear() {
@@ -184,6 +188,9 @@ class FileCache {
     int wd = -1;                          // its watch; -1 when it cannot be watched or is not yet
     bool watch_tried = false;             // whether a watch was asked for the folder open at fd
     std::uint64_t stirred = 0;            // the latest scope generation that saw an event in it
+    bool path_watched = false;            // every folder above it is watched, on a file system that
+                                          // reports every change
+    bool path_quiet = false;  // and nothing happened along the path since it last named fd
   };
   // Lets a name be looked up without building a string.
   struct NameHash {
@@ -215,15 +222,22 @@ class FileCache {
   // The folder's fd, opened again when its path names another folder than the one open;
   // -1 when the path names no folder. Looks at the path once per scope.
   int folder_fd(Folder& folder);
-  // Watches the folder just opened when its file system reports every change; stirs it.
+  // Whether the folder's path names the folder open at fd now (a stat call).
+  bool names_open_folder(const Folder& folder);
+  // Watches the folder just opened when its file system reports every change, and then the
+  // folders above it; stirs it.
   void watch_folder(Folder& folder);
+  // Watches every folder above the folder's path; false when one cannot be watched.
+  bool watch_path(const Folder& folder, std::size_t index);
+  // False when some step of the path is a symbolic link (or cannot be looked at).
+  static bool no_link_along(const std::string& path);
   // The inotify fd, made the first time it is needed; -1 when there is none.
   int notify_fd();
   // Notes that events of the watch concern the folder (every folder when shared).
   void record_watch(int wd, std::size_t folder);
   // Reads every event queued since, once per scope, and stirs the folders they concern.
   void take_events();
-  void take_event(int wd, std::uint32_t mask);
+  void take_event(int wd, std::uint32_t mask, std::string_view name);
   void stir_all();
   // Sets the entry's folder and base name from the program file name.
   void place(Entry& entry, std::string_view name);
@@ -249,7 +263,10 @@ class FileCache {
   std::uint64_t events_taken_ = 0;  // the scope generation that last read the events
   static constexpr std::size_t kAllFolders = kNoFolder;
   std::unordered_map<int, std::size_t> watches_;  // live watch -> its folder, or kAllFolders
+  // The watch of a folder above folders' paths -> those folders (indices in folders_).
+  std::unordered_map<int, std::vector<std::size_t>> path_watches_;
   std::uint64_t stamp_checks_ = 0;
+  std::uint64_t path_checks_ = 0;
 };
 
 }  // namespace velimora

@@ -56,6 +56,7 @@ TEST(FileCacheAcrossQueries, TheQueryAfterAChangeGivesTheFileAsItIsNow) {
     const char* first;
     const char* change;  // between the second query and the third
     const char* now;
+    const char* file = "sub\\f.pro";  // the program's name of the file under the folder
   } kCases[] = {
       {"rewritten in place, same size", "", "old text", "w sub/f.pro new text; later sub/f.pro",
        "new text"},
@@ -73,13 +74,19 @@ TEST(FileCacheAcrossQueries, TheQueryAfterAChangeGivesTheFileAsItIsNow) {
       {"a symbolic link whose target's folder is replaced",
        "w t/f.pro old text; rm sub/f.pro; sym ../t/f.pro sub/f.pro", "old text",
        "mv t t.old; w t/f.pro new target", "new target"},
+      {"a folder above the file's folder renamed away, another put at its path",
+       "w top/sub/f.pro old text", "old text", "mv top top.old; w top/sub/f.pro other top",
+       "other top", "top\\sub\\f.pro"},
+      {"a path through a link whose target's folder above is replaced",
+       "w x/real/sub/f.pro old text; sym x/real p", "old text",
+       "mv x x.old; w x/real/sub/f.pro new target", "new target", "p\\sub\\f.pro"},
   };
   for (const auto& c : kCases) {
     testing::TempDir dir;
     dir.write("sub/f.pro", "old text\n");
     run(dir, c.before);
     FileCache cache;
-    const std::string name = dir.prefix() + "sub\\f.pro";
+    const std::string name = dir.prefix() + c.file;
     EXPECT_EQ(in_a_query(cache, name), c.first) << c.name;
     EXPECT_EQ(in_a_query(cache, name), c.first) << c.name;  // known now, nothing changed
     run(dir, c.change);
@@ -104,7 +111,8 @@ TEST(FileCacheAcrossQueries, AChangeWhileAQueryRunsShowsInTheNext) {
 
 // Once its files are known and watched (from the second query on), a query looks at none of
 // them on disk, however often it reads them, until something changes in their folder; then
-// it looks at that folder's files.
+// it looks at that folder's files. The folders' paths are looked at likewise: not at all
+// once watched, until something happens along one of them.
 TEST(FileCacheAcrossQueries, AQueryLooksAtFilesOnlyInAFolderWhereSomethingChanged) {
   testing::TempDir dir;
   run(dir, "w a/1.pro x; w a/2.pro x; w a/3.pro x; w b/1.pro x; w b/2.pro x; w b/3.pro x");
@@ -112,16 +120,21 @@ TEST(FileCacheAcrossQueries, AQueryLooksAtFilesOnlyInAFolderWhereSomethingChange
   static const struct {
     const char* change;
     std::uint64_t looks;
-  } kSteps[] = {{"", 7},
-                {"", 7},
-                {"", 0},
-                {"w a/2.pro y", 4},
-                {"", 0},
-                {"w b/4.pro z", 3},
-                {"read b/1.pro", 0}};
+    std::uint64_t path_looks;
+  } kSteps[] = {{"", 7, 2},
+                {"", 7, 4},  // each path looked at again once it is watched
+                {"", 0, 0},
+                {"w a/2.pro y", 4, 0},
+                {"", 0, 0},
+                {"w b/4.pro z", 3, 0},
+                {"read b/1.pro", 0, 0},
+                {"w c/1.pro x", 0, 0},
+                {"mv b c/b", 3, 1},  // b's path names no folder now: nothing to watch, so
+                {"", 3, 1}};         // it and its files are looked at in every query
   for (const auto& step : kSteps) {
     run(dir, step.change);
     const std::uint64_t before = cache.stamp_checks();
+    const std::uint64_t paths_before = cache.path_checks();
     {
       const FileCache::QueryScope query(cache);
       for (int pass = 0; pass < 3; ++pass) {
@@ -131,6 +144,7 @@ TEST(FileCacheAcrossQueries, AQueryLooksAtFilesOnlyInAFolderWhereSomethingChange
       }
     }
     EXPECT_EQ(cache.stamp_checks() - before, step.looks) << step.change;
+    EXPECT_EQ(cache.path_checks() - paths_before, step.path_looks) << step.change;
   }
 }
 
