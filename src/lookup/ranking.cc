@@ -131,13 +131,17 @@ bool continues_group(const RowIndex::IndexEntry& e, int g) {
 bool for_each_chain_segment(const Session& s, int m, int level, std::string_view variant_segment,
                             int g, int reading_class, std::string_view marks,
                             ChainSegmentSink sink) {
+  const std::bitset<256> mark_letters = mcgs_letters('\r', marks);
   for (const RowIndex::IndexEntry& e :
        index_rows(s.startup, m, variant_segment, {continues_group, g})) {
     const IndexRowFields r = index_row_fields(e);
     const int digit = (r.code / 10) % 10;
     if (!stoph(level, digit)) continue;
-    // Most rows fail here; the test reads nothing of the merge value.
-    if (r.first.empty() || !mcgs(r.first[0], '\r', (r.code / 100) % 10, 0, marks)) continue;
+    // Most rows fail here, by their first letter; the test reads nothing of the merge value.
+    if (r.first.empty() || !mark_letters[static_cast<unsigned char>(r.first[0])] ||
+        !mcgs(r.first[0], '\r', (r.code / 100) % 10, 0, marks)) {
+      continue;
+    }
     for (int w : nyh2(digit, reading_class)) {
       if (!sink(ChainSegment{r.key, r.first, r.code, digit, w, r.result, r.result % 10})) {
         return false;

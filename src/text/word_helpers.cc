@@ -63,6 +63,17 @@ bool mcgs(char x, char start, int code, int start_code, std::string_view list) {
   }
 }
 
+std::bitset<256> mcgs_letters(char start, std::string_view list) {
+  std::bitset<256> letters;
+  letters.set(static_cast<unsigned char>(start));
+  // The entries as mcgs reads them: an optional marker, then the letter.
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if ((list[i] == ':' || list[i] == '.') && ++i == list.size()) break;
+    letters.set(static_cast<unsigned char>(list[i]));
+  }
+  return letters;
+}
+
 StopSplit genk(std::string_view s, std::string_view stops, std::string_view prefix) {
   std::size_t i = s.find_first_of(stops);
   if (stops.empty() || i == std::string_view::npos) return {"", join_text(prefix, s), ""};

@@ -2,6 +2,7 @@
 #ifndef VELIMORA_TEXT_WORD_HELPERS_H_
 #define VELIMORA_TEXT_WORD_HELPERS_H_
 
+#include <bitset>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ std::optional<IntAndRest> ftal(int flag, std::string_view s);
 // marker (`:` code 2, `.` code 1) and a letter, in ascending order; the walk starts at
 // (start, start_code) and stops as soon as (x, code) is smaller than an entry.
 bool mcgs(char x, char start, int code, int start_code, std::string_view list);
+// The letters that mcgs(x, start, ..., list) can be true for: start and the entries' letters.
+// For a list asked about many times, a cheap test that spares the walk for every other x.
+std::bitset<256> mcgs_letters(char start, std::string_view list);
 
 // The result of `genk`: prefix + the text before the first stop character, that character,
 // and the rest behind it.

@@ -76,5 +76,29 @@ TEST(Mcgs, FindsLetterAndCodeInAnOrderedPositionList) {
   }
 }
 
+// mcgs_letters holds the start and the entries' letters (markers are no letters, but the
+// letter after a marker may look like one: "::" is (':', 2)), so that mcgs is false for any
+// letter outside it.
+TEST(McgsLetters, HoldsEveryLetterMcgsCanFind) {
+  static const struct {
+    const char* list;
+    const char* letters;  // besides the start
+  } kCases[] = {{"a.c:t", "act"}, {"", ""},       {"a:", "a"},
+                {"::b", ":b"},    {".:.x", ":x"}, {"i:t.c", "ict"}};
+  for (const auto& c : kCases) {
+    std::bitset<256> expected;
+    for (char l : "\r" + std::string(c.letters))
+      expected.set(static_cast<unsigned char>(l));
+    const std::bitset<256> letters = mcgs_letters('\r', c.list);
+    EXPECT_EQ(letters, expected) << c.list;
+    for (int x = 0; x < 256; ++x) {
+      for (int code = 0; code <= 2; ++code) {
+        const bool found = mcgs(static_cast<char>(x), '\r', code, 0, c.list);
+        EXPECT_TRUE(!found || letters[static_cast<std::size_t>(x)]) << x << " in " << c.list;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velimora
