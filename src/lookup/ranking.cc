@@ -198,13 +198,12 @@ void join(Session& s, const RankRequest& r, const ChainRow& l, const PathRow& f)
   const std::string y = l.tail_start == 0 ? std::string() : l.tail_labels;
   if (!stopki(f.code_b % 10, l.group, x, l.link_state)) return;
   const std::string t1 = f.path + x;
-  const std::string t2 = t1 + y;
-  const std::string t3 = f.positions + " " + l.positions;
-  const std::string label = dil1(s, t2);
+  const std::string label = dil1(s, t1 + y);
   if (s.q.f1.any([&](const RankedRow& row) { return row.label == label; })) return;
   if (!danish_check(s, r, t1)) return;
   const int score = (f.code_b % 10000) / 10 + f.penalty + l.penalty;
   if (!bedst(s, score)) return;
+  const std::string t3 = f.positions + " " + l.positions;
   s.q.f1.add({f.split, l.start, f.group, kind, l.tail_start, label, t1, y, t3, score});
   s.q.sf.remove_if([](const PathRow& p) { return p.kind == 0; });
 }

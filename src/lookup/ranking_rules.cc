@@ -1,5 +1,7 @@
 #include "lookup/ranking_rules.h"
 
+#include <charconv>
+
 #include "text/primitives.h"
 #include "text/word_helpers.h"
 #include "wordlists/list_helpers.h"
@@ -83,6 +85,13 @@ bool bedst(Session& s, int score) {
 
 std::string dil1(const Session& s, std::string_view refs) {
   std::string out;
+  // Each number appended in place: a label is made for every chain and path that meet.
+  auto put = [&out](long long n) {
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, n);
+    out += ' ';
+    out.append(digits, end.ptr);
+  };
   std::string_view rest = refs;
   for (;;) {
     std::optional<IntAndRest> g1 = ftal(0, rest);
@@ -98,7 +107,9 @@ std::string dil1(const Session& s, std::string_view refs) {
       const StemHitRow* hit = s.q.st.find([&](const StemHitRow& r) { return r.seq == g3->n; });
       if (hit != nullptr) anchor = hit->anchor;
     }
-    out += " " + int_to_text(g1->n) + " " + int_to_text(anchor) + " " + int_to_text(g4->n);
+    put(g1->n);
+    put(anchor);
+    put(g4->n);
     rest = g4->rest;
   }
   return out;
