@@ -126,17 +126,28 @@ bool continues_group(const RowIndex::IndexEntry& e, int g) {
   return own_table ? e.ref.table == g : e.ref.table == 1 && e.kind == g;
 }
 
+// The same rows with an ending that may stand at the level (1 or 2), the group and the level
+// in one number: (g << 1) | (level - 1). Kept per key with the filter, as the steps of every
+// chain ask for the same few keys.
+int group_at_level(int g, int level) {
+  return (g << 1) | (level - 1);
+}
+bool continues_group_at_level(const RowIndex::IndexEntry& e, int group_and_level) {
+  return continues_group(e, group_and_level >> 1) &&
+         stoph((group_and_level & 1) + 1, (e.code / 10) % 10);
+}
+
 }  // namespace
 
 bool for_each_chain_segment(const Session& s, int m, int level, std::string_view variant_segment,
                             int g, int reading_class, std::string_view marks,
                             ChainSegmentSink sink) {
+  if (level != 1 && level != 2) return true;  // no ending may stand at another level
   const std::bitset<256> mark_letters = mcgs_letters('\r', marks);
-  for (const RowIndex::IndexEntry& e :
-       index_rows(s.startup, m, variant_segment, {continues_group, g})) {
+  for (const RowIndex::IndexEntry& e : index_rows(
+           s.startup, m, variant_segment, {continues_group_at_level, group_at_level(g, level)})) {
     const IndexRowFields r = index_row_fields(e);
     const int digit = (r.code / 10) % 10;
-    if (!stoph(level, digit)) continue;
     // Most rows fail here, by their first letter; the test reads nothing of the merge value.
     if (r.first.empty() || !mark_letters[static_cast<unsigned char>(r.first[0])] ||
         !mcgs(r.first[0], '\r', (r.code / 100) % 10, 0, marks)) {

@@ -14,10 +14,10 @@
 namespace velimora {
 namespace {
 
-// An index row a segment search at this level may match: of a kind the level allows and no
-// key of a table beyond the first thousand.
+// An index row a segment search at this level may match: of a kind the level allows, no key
+// of a table beyond the first thousand, and an ending that may stand at the level.
 bool segment_row_at_level(const RowIndex::IndexEntry& e, int level) {
-  return kh1(level, e.kind) && e.key < 1000;
+  return kh1(level, e.kind) && e.key < 1000 && stoph(level, (e.code / 10) % 10);
 }
 
 std::string_view prefix(std::string_view s, int n) {
@@ -103,7 +103,6 @@ bool for_each_segment_match(const Session& s, int group, int k, int level,
        index_rows(s.startup, k, variant_stem, {segment_row_at_level, level})) {
     const IndexRowFields r = index_row_fields(e);
     const int reading = (r.code / 10) % 10;
-    if (!stoph(level, reading)) continue;
     std::optional<int> merged = nyh1(group, reading, s11);
     if (!merged) continue;
     if (!sink(SegmentMatch{r.key, r.first, r.kind, r.code, reading, *merged, r.result, 1})) {
