@@ -33,16 +33,20 @@ Result<std::string> read_whole_file(std::string_view name) {
   // short-lived program touches only the pages the bytes need.
   struct stat st;
   std::string out;
+  std::size_t expected = 0;  // the size fstat gave a regular file
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-    out.resize(static_cast<std::size_t>(st.st_size));
+    expected = static_cast<std::size_t>(st.st_size);
+    // One byte more than the size, so that the first read already shows whether the file
+    // ends there: a read costs as much as a small file's bytes.
+    out.resize(expected + 1);
   }
   std::size_t used = 0;
   bool failed = false;
-  char more[4096];  // what lies beyond the size fstat gave: the end, or a file that grew
+  char more[4096];  // what lies beyond the room: a file that grew
   for (;;) {
     const bool room = used < out.size();
-    const ssize_t n =
-        room ? ::read(fd, out.data() + used, out.size() - used) : ::read(fd, more, sizeof more);
+    const std::size_t asked = room ? out.size() - used : sizeof more;
+    const ssize_t n = room ? ::read(fd, out.data() + used, asked) : ::read(fd, more, asked);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       failed = n < 0;
@@ -50,10 +54,12 @@ Result<std::string> read_whole_file(std::string_view name) {
     }
     if (!room) out.append(more, static_cast<std::size_t>(n));
     used += static_cast<std::size_t>(n);
+    // A regular file read short at its size has ended there.
+    if (expected > 0 && used == expected && static_cast<std::size_t>(n) < asked) break;
   }
   ::close(fd);
   if (failed) return Error{path + ": read error"};
-  out.resize(used);  // a file that shrank since fstat
+  out.resize(used);  // the spare byte, or a file that shrank since fstat
   return out;
 }
 
