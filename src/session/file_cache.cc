@@ -184,7 +184,7 @@ FileCache::Entry& FileCache::read_again(Files::iterator it, std::string_view nam
   std::shared_ptr<const CachedFile> file;
   if (stamp) {
     // A file beyond what a cached file holds counts as one that cannot be read.
-    Result<std::string> bytes = read_whole_file(name);
+    Result<std::string> bytes = read_whole_file(name, static_cast<std::size_t>(stamp->size));
     if (bytes && bytes->size() <= CachedFile::kMaxFileBytes) {
       file = std::make_shared<const CachedFile>(std::move(*bytes));
     }

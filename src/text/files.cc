@@ -25,7 +25,7 @@ bool file_exists(std::string_view name) {
   return ::stat(native_path(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-Result<std::string> read_whole_file(std::string_view name) {
+Result<std::string> read_whole_file(std::string_view name, std::optional<std::size_t> size_found) {
   std::string path = native_path(name);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Error{path + ": " + std::strerror(errno)};
@@ -33,9 +33,11 @@ Result<std::string> read_whole_file(std::string_view name) {
   // short-lived program touches only the pages the bytes need.
   struct stat st;
   std::string out;
-  std::size_t expected = 0;  // the size fstat gave a regular file
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+  std::size_t expected = size_found.value_or(0);  // the size of a regular file
+  if (!size_found && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
     expected = static_cast<std::size_t>(st.st_size);
+  }
+  if (expected > 0) {
     // One byte more than the size, so that the first read already shows whether the file
     // ends there: a read costs as much as a small file's bytes.
     out.resize(expected + 1);

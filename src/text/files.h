@@ -18,8 +18,11 @@ std::string native_path(std::string_view name);
 // `file_exists`: true for an existing regular file.
 bool file_exists(std::string_view name);
 
-// `read_whole_file`: the whole file as one text; an error names the file.
-Result<std::string> read_whole_file(std::string_view name);
+// `read_whole_file`: the whole file as one text; an error names the file. A caller that has
+// just looked the file up may pass the size it found, which spares asking again (the text is
+// whatever the file holds, bigger or smaller).
+Result<std::string> read_whole_file(std::string_view name,
+                                    std::optional<std::size_t> size_found = std::nullopt);
 
 // A text file read line by line (`read_line`). The file is closed when the reader goes.
 class LineReader {
