@@ -37,6 +37,12 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
+// Lets a text be looked up in a map of strings without building a string.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 // The stamp of a regular file as it is now; nothing when it does not exist or is no regular
 // file.
 std::optional<FileStamp> stamp_of(std::string_view name);
@@ -76,6 +82,24 @@ class CachedFile {
     std::vector<std::uint32_t> numbers;
     bool numbers_made = false;
   };
+  // The lines of one key's run as a reader bisected them on ascending keys (lines first …
+  // end-1), kept by the key for this version of the file: the searches of later queries ask
+  // for the same few keys again. Kept for at most kMaxKeyRuns keys, then started over. Not
+  // for use from two threads at once, as above.
+  struct KeyRun {
+    std::size_t first = 1;
+    std::size_t end = 1;
+  };
+  static constexpr std::size_t kMaxKeyRuns = 4096;
+  template <class Find>
+  KeyRun key_run(std::string_view key, Find find) const {
+    if (auto it = key_runs_.find(key); it != key_runs_.end()) return it->second;
+    if (key_runs_.size() >= kMaxKeyRuns) key_runs_.clear();
+    const KeyRun run = find();
+    key_runs_.emplace(std::string(key), run);
+    return run;
+  }
+
   LineFacts& line_facts(char kind) const {
     if (line_facts_kind_ != kind || line_facts_.values.size() != lines_.size()) {
       line_facts_.values.assign(lines_.size(), 0);
@@ -96,6 +120,7 @@ class CachedFile {
   bool keys_ascending_ = true;
   mutable LineFacts line_facts_;
   mutable char line_facts_kind_ = 0;
+  mutable std::unordered_map<std::string, KeyRun, TextHash, std::equal_to<>> key_runs_;
 };
 
 // The files of one session, by their program file name.
@@ -192,12 +217,7 @@ class FileCache {
                                           // reports every change
     bool path_quiet = false;  // and nothing happened along the path since it last named fd
   };
-  // Lets a name be looked up without building a string.
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  using Files = std::unordered_map<std::string, Entry, NameHash, std::equal_to<>>;
+  using Files = std::unordered_map<std::string, Entry, TextHash, std::equal_to<>>;
 
   // What get(name) gives, as the entry kept for the name. `known`, when not null, is the
   // entry kept for the name when last asked: it is tested first, without a look-up by name.

@@ -120,6 +120,22 @@ std::size_t first_failing(std::size_t from, std::size_t to, Holds holds) {
   return from;
 }
 
+// The run of the lines of a file on ascending keys that a stem-prefix search (bound flag 0)
+// reads for the key: from the first line above the key up to the last below key + "\xFE".
+// Both bisections of such a search are the same over any first lines of the file, so the run
+// is found once per file version and key.
+CachedFile::KeyRun prefix_run(const CachedFile& file, std::string_view key) {
+  return file.key_run(key, [&] {
+    auto key_at = [&](std::size_t i) { return kolon(file.line(i)); };
+    CachedFile::KeyRun run;
+    run.end = first_failing(1, file.line_count(),
+                            [&](std::size_t i) { return tnr(3, 0, key, {}, key_at(i)); });
+    run.first = first_failing(1, run.end - 1,
+                              [&](std::size_t i) { return !tnr(6, 0, key, {}, key_at(i)); });
+    return run;
+  });
+}
+
 bool has_part(const Session& s, int group, char letter, int part) {
   return s.q.tn.any([&](const ChosenPartRow& r) {
     return r.group == group && r.letter == letter && r.part == part;
@@ -201,11 +217,18 @@ void choose_parts(Session& s, const ListSearch& q, const KeyGroupRow& group, std
   const CachedFile* head = heads.head_file(index, list.letter);
   if (head != nullptr && head->keys_ascending() && head->line_count() >= to) {
     auto head_key = [&](std::size_t n) { return kolon(head->line(n)); };
-    const std::size_t beyond = first_failing(
-        1, to, [&](std::size_t n) { return tnr(3, flag, group.key, q.word, head_key(n)); });
-    to = beyond - 1;
-    const std::size_t above = first_failing(
-        1, to, [&](std::size_t n) { return !tnr(6, flag, group.key, q.word, head_key(n)); });
+    std::size_t above = 1;
+    if (flag == 0) {  // both tests hold for a run of the heads: within the first `to`, as kept
+      const CachedFile::KeyRun run = prefix_run(*head, group.key);
+      to = std::min(run.end, to + 1) - 1;
+      above = std::min(run.first, to + 1);
+    } else {
+      const std::size_t beyond = first_failing(
+          1, to, [&](std::size_t n) { return tnr(3, flag, group.key, q.word, head_key(n)); });
+      to = beyond - 1;
+      above = first_failing(
+          1, to, [&](std::size_t n) { return !tnr(6, flag, group.key, q.word, head_key(n)); });
+    }
     from = above > 1 ? above - 1 : 1;
   }
   for (int n = static_cast<int>(from); n <= static_cast<int>(to); ++n) {
@@ -408,10 +431,16 @@ std::optional<PartRange> bound_part(Session& s, const ListSearch& q, const Chose
   } else if (bounded) {
     // On ascending keys both bound tests change once over the lines (each compares a line
     // with a fixed text), so the lines within them are one run, found by bisection.
-    range.end = first_failing(1, file->line_count(),
-                              [&](std::size_t i) { return tnr(3, f, key, q.word, key_at(i)); });
-    range.first = first_failing(1, range.end - 1,
-                                [&](std::size_t i) { return !tnr(6, f, key, q.word, key_at(i)); });
+    if (f == 0) {
+      const CachedFile::KeyRun run = prefix_run(*file, key);
+      range.first = run.first;
+      range.end = run.end;
+    } else {
+      range.end = first_failing(1, file->line_count(),
+                                [&](std::size_t i) { return tnr(3, f, key, q.word, key_at(i)); });
+      range.first = first_failing(
+          1, range.end - 1, [&](std::size_t i) { return !tnr(6, f, key, q.word, key_at(i)); });
+    }
   }
   // The lines before the first are read too (and counted), though not matched.
   if (range.end > 1) count_line(s, part, range.end - 1);
