@@ -90,7 +90,7 @@ class CachedFile {
     std::size_t first = 1;
     std::size_t end = 1;
   };
-  static constexpr std::size_t kMaxKeyRuns = 256;
+  static constexpr std::size_t kMaxKeyRuns = 1024;
   template <class Find>
   KeyRun key_run(std::string_view key, Find find) const {
     if (auto it = key_runs_.find(key); it != key_runs_.end()) return it->second;
